@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -60,6 +61,7 @@ void addOptions(QCommandLineParser &parser)
         {QStringLiteral("database-url"), QStringLiteral("PostgreSQL URL postgresql://user:password@host:port/name instead of SQLite (KESTRELWOOD_DATABASE_URL)."), QStringLiteral("url")},
         {QStringLiteral("realm"), QStringLiteral("Identity realm name (KESTRELWOOD_REALM, default kestrelwood)."), QStringLiteral("name")},
         {QStringLiteral("client-id"), QStringLiteral("A registered client id; repeat for several (KESTRELWOOD_CLIENT_IDS, comma-separated)."), QStringLiteral("id")},
+        {QStringLiteral("feed-dir"), QStringLiteral("Folder served under /downloads/ as the update feed (KESTRELWOOD_FEED_DIR)."), QStringLiteral("dir")},
         {QStringLiteral("token-secret-file"), QStringLiteral("File holding the token signing secret (KESTRELWOOD_TOKEN_SECRET_FILE; KESTRELWOOD_TOKEN_SECRET gives the secret itself)."), QStringLiteral("file")},
         {QStringLiteral("tls-cert"), QStringLiteral("PEM certificate for HTTPS (KESTRELWOOD_TLS_CERT)."), QStringLiteral("file")},
         {QStringLiteral("tls-key"), QStringLiteral("PEM private key for HTTPS (KESTRELWOOD_TLS_KEY)."), QStringLiteral("file")},
@@ -112,6 +114,11 @@ bool readStorageAndSecrets(const OptionSource &source, ServerOptions &options, Q
         options.dataDir = defaultDataDir();
     options.dataDir = QDir(options.dataDir).absolutePath();
     options.databaseUrl = source.value(QStringLiteral("database-url"), QStringLiteral("KESTRELWOOD_DATABASE_URL"));
+    options.feedDir = source.value(QStringLiteral("feed-dir"), QStringLiteral("KESTRELWOOD_FEED_DIR"));
+    if (!options.feedDir.isEmpty() && !QFileInfo(options.feedDir).isDir()) {
+        *error = QStringLiteral("The feed folder %1 does not exist").arg(options.feedDir);
+        return false;
+    }
     options.tokenSecretFile = source.value(QStringLiteral("token-secret-file"), QStringLiteral("KESTRELWOOD_TOKEN_SECRET_FILE"));
     options.tokenSecret = source.environment.value(QStringLiteral("KESTRELWOOD_TOKEN_SECRET")).toUtf8();
     options.tlsCertificateFile = source.value(QStringLiteral("tls-cert"), QStringLiteral("KESTRELWOOD_TLS_CERT"));
