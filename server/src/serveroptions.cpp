@@ -51,20 +51,23 @@ QStringList clientIdsFrom(const QCommandLineParser &parser, const QProcessEnviro
     return listed.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
 }
 
+// Each option's line ends in an example, so that --help alone is enough to
+// start a server.
 void addOptions(QCommandLineParser &parser)
 {
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions({
-        {QStringLiteral("listen"), QStringLiteral("Address to listen on (KESTRELWOOD_LISTEN, default 127.0.0.1)."), QStringLiteral("address")},
-        {QStringLiteral("port"), QStringLiteral("Port to listen on, 0 for any free one (KESTRELWOOD_PORT, default 8080)."), QStringLiteral("port")},
-        {QStringLiteral("data-dir"), QStringLiteral("Folder of the SQLite database and the token secret (KESTRELWOOD_DATA_DIR)."), QStringLiteral("dir")},
-        {QStringLiteral("database-url"), QStringLiteral("PostgreSQL URL postgresql://user:password@host:port/name instead of SQLite (KESTRELWOOD_DATABASE_URL)."), QStringLiteral("url")},
-        {QStringLiteral("realm"), QStringLiteral("Identity realm name (KESTRELWOOD_REALM, default kestrelwood)."), QStringLiteral("name")},
-        {QStringLiteral("client-id"), QStringLiteral("A registered client id; repeat for several (KESTRELWOOD_CLIENT_IDS, comma-separated)."), QStringLiteral("id")},
-        {QStringLiteral("feed-dir"), QStringLiteral("Folder served under /downloads/ as the update feed (KESTRELWOOD_FEED_DIR)."), QStringLiteral("dir")},
-        {QStringLiteral("token-secret-file"), QStringLiteral("File holding the token signing secret (KESTRELWOOD_TOKEN_SECRET_FILE; KESTRELWOOD_TOKEN_SECRET gives the secret itself)."), QStringLiteral("file")},
-        {QStringLiteral("tls-cert"), QStringLiteral("PEM certificate for HTTPS (KESTRELWOOD_TLS_CERT)."), QStringLiteral("file")},
-        {QStringLiteral("tls-key"), QStringLiteral("PEM private key for HTTPS (KESTRELWOOD_TLS_KEY)."), QStringLiteral("file")},
+        {QStringLiteral("listen"), QStringLiteral("Address to listen on (KESTRELWOOD_LISTEN, default 127.0.0.1). Example: --listen 0.0.0.0"), QStringLiteral("address")},
+        {QStringLiteral("port"), QStringLiteral("Port to listen on, 0 for any free one (KESTRELWOOD_PORT, default 8080). Example: --port 8443"), QStringLiteral("port")},
+        {QStringLiteral("data-dir"), QStringLiteral("Folder of the SQLite database and the token secret (KESTRELWOOD_DATA_DIR, default ~/.local/share/Kestrelwood/Server). Example: --data-dir /var/lib/kestrelwood-server"), QStringLiteral("dir")},
+        {QStringLiteral("database-url"), QStringLiteral("PostgreSQL URL postgresql://user:password@host:port/name instead of SQLite (KESTRELWOOD_DATABASE_URL). Example: --database-url postgresql://checkbook:secret@db/checkbook"), QStringLiteral("url")},
+        {QStringLiteral("realm"), QStringLiteral("Identity realm name (KESTRELWOOD_REALM, default kestrelwood). Example: --realm family"), QStringLiteral("name")},
+        {QStringLiteral("client-id"), QStringLiteral("A registered client id; repeat for several (KESTRELWOOD_CLIENT_IDS, comma-separated). Example: --client-id 4b65737472656c776f6f64436865636b"), QStringLiteral("id")},
+        {QStringLiteral("feed-dir"), QStringLiteral("Folder served under /downloads/ as the update feed (KESTRELWOOD_FEED_DIR). Example: --feed-dir /srv/kestrelwood/feed"), QStringLiteral("dir")},
+        {QStringLiteral("token-secret-file"), QStringLiteral("File holding the token signing secret (KESTRELWOOD_TOKEN_SECRET_FILE; KESTRELWOOD_TOKEN_SECRET gives the secret itself). Example: --token-secret-file /etc/kestrelwood-server/token-secret"), QStringLiteral("file")},
+        {QStringLiteral("tls-cert"), QStringLiteral("PEM certificate for HTTPS (KESTRELWOOD_TLS_CERT). Example: --tls-cert /etc/kestrelwood-server/fullchain.pem"), QStringLiteral("file")},
+        {QStringLiteral("tls-key"), QStringLiteral("PEM private key for HTTPS (KESTRELWOOD_TLS_KEY). Example: --tls-key /etc/kestrelwood-server/privkey.pem"), QStringLiteral("file")},
     });
 }
 
@@ -138,16 +141,22 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList &arguments,
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Identity, account and data services for Kestrelwood Checkbook."));
+        QStringLiteral("Identity, account and data services for Kestrelwood Checkbook. Each option falls back to "
+                       "the environment variable named beside it.\n"
+                       "Example: kestrelwood-server --listen 0.0.0.0 --port 8443 --data-dir /var/lib/kestrelwood-server"));
     addOptions(parser);
     if (!parser.parse(arguments)) {
-        *error = parser.errorText();
+        *error = parser.errorText() + QStringLiteral("\nRun \"kestrelwood-server --help\" for the options.");
         return std::nullopt;
     }
     ServerOptions options;
     if (parser.isSet(QStringLiteral("help"))) {
         options.helpRequested = true;
         options.helpText = parser.helpText();
+        return options;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        options.versionRequested = true;
         return options;
     }
     if (!parser.positionalArguments().isEmpty()) {
